@@ -1,6 +1,7 @@
 #include "core/address_rules.h"
 #include "core/agenda.h"
 #include "core/command_line.h"
+#include "core/history_index.h"
 #include "core/leading_number.h"
 #include "core/machine_settings.h"
 #include "core/month_grid.h"
@@ -76,6 +77,115 @@ private slots:
     }
 
     // The forms beyond plain decimal numbers, which tst_fuzz checks against a reference.
+    void historyMatches_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("matches");
+        const QString docs = "https://www.example.org/docs/Intro.html";
+        QTest::newRow("host start, scheme and www. left out") << docs << ""
+                                                              << "exa" << true;
+        QTest::newRow("the whole address") << docs << ""
+                                           << "https://www.ex" << true;
+        QTest::newRow("with www.") << docs << ""
+                                   << "www.exam" << true;
+        QTest::newRow("letter case") << docs << ""
+                                     << "EXAMPLE.org/d" << true;
+        QTest::newRow("a word of the path") << docs << ""
+                                            << "intro" << true;
+        QTest::newRow("inside a word: no") << docs << ""
+                                           << "xample" << false;
+        QTest::newRow("inside the scheme: no") << docs << ""
+                                               << "ttps" << false;
+        QTest::newRow("a word of the title") << docs << "Getting Started"
+                                             << "start" << true;
+        QTest::newRow("words of the title") << docs << "Getting Started"
+                                            << "getting st" << true;
+        QTest::newRow("inside a title word: no") << docs << "Getting Started"
+                                                 << "tarted" << false;
+        QTest::newRow("title, accents kept") << docs << "Café Crème"
+                                             << "crè" << true;
+        QTest::newRow("spaces around the text") << docs << ""
+                                                << "  example  " << true;
+        QTest::newRow("nothing typed: no") << docs << "Intro"
+                                           << "  " << false;
+        QTest::newRow("a file") << "file:///home/ann/notes.html"
+                                << ""
+                                << "notes" << true;
+    }
+
+    void historyMatches()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, title);
+        QFETCH(QString, typed);
+        QFETCH(bool, matches);
+        QCOMPARE(HistoryIndex::matches({address, title, 1, 0}, typed), matches);
+    }
+
+    void historyRanking_data()
+    {
+        // Pages as "address visits days-ago"; the completions expected in order.
+        QTest::addColumn<QStringList>("pages");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("more visits first")
+            << QStringList{"http://a.test/one 1 0", "http://a.test/two 5 0"} << "a.test" << 8
+            << QStringList{"http://a.test/two", "http://a.test/one"};
+        QTest::newRow("a visit counts half as much 30 days on")
+            << QStringList{"http://a.test/old 3 60", "http://a.test/new 1 0"} << "a" << 8
+            << QStringList{"http://a.test/new", "http://a.test/old"};
+        QTest::newRow("many old visits beat one new")
+            << QStringList{"http://a.test/old 9 30", "http://a.test/new 1 0"} << "a" << 8
+            << QStringList{"http://a.test/old", "http://a.test/new"};
+        QTest::newRow("a tie: visited last, then shorter")
+            << QStringList{"http://a.test/long 2 0", "http://a.test/x 2 0", "http://a.test/y 1 -1"}
+            << "a" << 8 << QStringList{"http://a.test/x", "http://a.test/long", "http://a.test/y"};
+        QTest::newRow("only matches, at most the limit")
+            << QStringList{"http://a.test/ 1 0", "http://b.test/ 9 0", "http://ab.test/ 5 0",
+                           "http://a.test/more 7 0"}
+            << "a" << 2 << QStringList{"http://a.test/more", "http://ab.test/"};
+        QTest::newRow("none") << QStringList{"http://a.test/ 1 0"} << "zzz" << 8 << QStringList();
+    }
+
+    void historyRanking()
+    {
+        QFETCH(QStringList, pages);
+        QFETCH(QString, typed);
+        QFETCH(int, limit);
+        QFETCH(QStringList, expected);
+        constexpr qint64 now = 1'800'000'000;
+        constexpr qint64 day = 24 * 3600;
+        HistoryIndex index;
+        for (const QString& page : pages) {
+            const QStringList parts = page.split(' ');
+            index.put({parts[0], {}, parts[1].toInt(), now - parts[2].toInt() * day});
+        }
+        QStringList found;
+        for (const HistoryPage& page : index.completions(typed, now, limit))
+            found.append(page.address);
+        QCOMPARE(found, expected);
+    }
+
+    // A page put again replaces the one with its address; removing one keeps the others found.
+    void historyIndexKeepsOnePagePerAddress()
+    {
+        HistoryIndex index;
+        for (const char* address : {"http://a.test/1", "http://a.test/2", "http://a.test/3"})
+            index.put({address, {}, 1, 0});
+        index.put({"http://a.test/1", "First", 4, 0});
+        index.remove("http://a.test/2");
+        QCOMPARE(index.size(), 2);
+        QCOMPARE(index.page("http://a.test/1")->title, "First");
+        QCOMPARE(index.page("http://a.test/3")->visitCount, 1);
+        QVERIFY(!index.page("http://a.test/2"));
+        QCOMPARE(index.completions("first", 0, 8).size(), 1);
+        QCOMPARE(HistoryIndex::storedAddress(QUrl("https://ann:secret@a.test:8080/p?q#f")),
+                 "https://a.test:8080/p?q#f");
+    }
+
     void leadingNumbers_data()
     {
         QTest::addColumn<QString>("text");
