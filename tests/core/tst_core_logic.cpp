@@ -164,7 +164,7 @@ private slots:
             index.put({parts[0], {}, parts[1].toInt(), now - parts[2].toInt() * day});
         }
         QStringList found;
-        for (const HistoryPage& page : index.completions(typed, now, limit))
+        for (const HistoryPage& page : index.completions(typed, limit))
             found.append(page.address);
         QCOMPARE(found, expected);
     }
@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(index.page("http://a.test/1")->title, "First");
         QCOMPARE(index.page("http://a.test/3")->visitCount, 1);
         QVERIFY(!index.page("http://a.test/2"));
-        QCOMPARE(index.completions("first", 0, 8).size(), 1);
+        QCOMPARE(index.completions("first", 8).size(), 1);
         QCOMPARE(HistoryIndex::storedAddress(QUrl("https://ann:secret@a.test:8080/p?q#f")),
                  "https://a.test:8080/p?q#f");
     }
