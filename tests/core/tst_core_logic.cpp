@@ -1,3 +1,4 @@
+#include "core/address_display.h"
 #include "core/address_rules.h"
 #include "core/agenda.h"
 #include "core/command_line.h"
@@ -453,6 +454,65 @@ private slots:
         QFETCH(Arrangement, tiling);
         QFETCH(QList<QRect>, expected);
         QCOMPARE(tileRects(count, QRect(10, 20, 102, 50), tiling), expected);
+    }
+
+    // The Window menu's names for its children.
+    void windowTitles_data()
+    {
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("all different") << QStringList{"A", "B"} << QStringList{"A", "B"};
+        QTest::newRow("twelve alike")
+            << QStringList(12, "Long page")
+            << QStringList{"Long page",     "Long page (2)",  "Long page (3)",  "Long page (4)",
+                           "Long page (5)", "Long page (6)",  "Long page (7)",  "Long page (8)",
+                           "Long page (9)", "Long page (10)", "Long page (11)", "Long page (12)"};
+        QTest::newRow("a title that looks numbered, after")
+            << QStringList{"A", "A", "A (2)"} << QStringList{"A", "A (3)", "A (2)"};
+        QTest::newRow("a title that looks numbered, before")
+            << QStringList{"A (2)", "A", "A"} << QStringList{"A (2)", "A", "A (3)"};
+        QTest::newRow("empty titles") << QStringList{"", ""} << QStringList{"", " (2)"};
+    }
+
+    void windowTitles()
+    {
+        QFETCH(QStringList, titles);
+        QFETCH(QStringList, names);
+        QCOMPARE(distinctTitles(titles), names);
+    }
+
+    // A password given in an address is never shown; the rest is, exactly as it was.
+    void shownAddresses_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << " beta.com "
+                               << " beta.com ";
+        QTest::newRow("password") << "http://alice:secret@127.0.0.1:8080/a?b@c#d"
+                                  << "http://alice@127.0.0.1:8080/a?b@c#d";
+        QTest::newRow("typed without a scheme") << "al:pw@example.com/x"
+                                                << "al@example.com/x";
+        QTest::newRow("@ in the password") << "https://a:b@c@host/"
+                                           << "https://a@host/";
+        QTest::newRow("empty password") << "ftp://a:@h/"
+                                        << "ftp://a@h/";
+        QTest::newRow("name only") << "http://alice@h/"
+                                   << "http://alice@h/";
+        QTest::newRow("port, no user") << "http://h:81/p@q"
+                                       << "http://h:81/p@q";
+        QTest::newRow("mail address") << "mailto:joe:x@example.com"
+                                      << "mailto:joe:x@example.com";
+        QTest::newRow("IPv6") << "http://u:p@[::1]:8080/"
+                              << "http://u@[::1]:8080/";
+    }
+
+    void shownAddresses()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(AddressDisplay::withoutPassword(text), shown);
+        QCOMPARE(AddressDisplay::ofPage(text), shown);
+        QCOMPARE(AddressDisplay::ofPage(QStringLiteral("qrc:/start/start.html")), QString());
     }
 
     void commandLines_data()
