@@ -73,6 +73,11 @@ private slots:
         QCOMPARE(f.fakes.messageBox->parents.last(), f.window);
         QCOMPARE(f.listed().size(), 5);
         QCOMPARE(f.window->addressBox->currentText(), "bad.place");
+
+        // A password typed into the address is neither listed nor left in the box.
+        f.enter(QStringLiteral("https://alice:secret@site.test/"));
+        QCOMPARE(f.listed().filter("site.test"), QStringList{"https://alice@site.test/"});
+        QCOMPARE(f.window->addressBox->currentText(), "https://alice@site.test/");
     }
 
     // Each button makes its one call; back, forward and stop fail here, silently.
