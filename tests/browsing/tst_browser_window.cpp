@@ -7,8 +7,11 @@
 #include "core/shared_texts.h"
 #include "support/frame_fixture.h"
 #include "support/test_main.h"
+#include "widgets/line_shape.h"
+#include "widgets/page_note.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -74,6 +77,11 @@ private slots:
         QCOMPARE(f.fakes.messageBox->parents.last(), f.window);
         QCOMPARE(f.listed().size(), 5);
         QCOMPARE(f.window->addressBox->currentText(), "bad.place");
+
+        // A password typed into the address is neither listed nor left in the box.
+        f.enter(QStringLiteral("https://alice:secret@site.test/"));
+        QCOMPARE(f.listed().filter("site.test"), QStringList{"https://alice@site.test/"});
+        QCOMPARE(f.window->addressBox->currentText(), "https://alice@site.test/");
     }
 
     // Typing offers the visited pages it matches, best first; Down puts one in the box, Enter
@@ -96,6 +104,10 @@ private slots:
         QTest::keyClick(f.window->addressBox, Qt::Key_Down);
         QTest::keyClick(f.window->addressBox, Qt::Key_Down);
         QCOMPARE(f.window->addressBox->currentText(), "https://example.org/");
+        // A page moving on while the user picks leaves the pick and the list alone.
+        emit f.control->urlChanged("https://elsewhere.test/");
+        QCOMPARE(f.window->addressBox->currentText(), "https://example.org/");
+        QVERIFY(list->isVisible());
         QTest::keyClick(f.window->addressBox, Qt::Key_Up);
         QTest::keyClick(f.window->addressBox, Qt::Key_Up);
         QCOMPARE(f.window->addressBox->currentText(), "exa");
@@ -110,6 +122,12 @@ private slots:
         QVERIFY(list->isHidden());
         QVERIFY(f.window->addressBox->currentText().endsWith("oth"));
         QTest::keyClicks(f.window->addressBox, "zzz");
+        QVERIFY(list->isHidden());
+
+        // The page's own address, put in the box, offers nothing.
+        f.window->addressBox->lineEdit()->setModified(false);
+        emit f.control->urlChanged("https://example.org/");
+        QCOMPARE(f.window->addressBox->currentText(), "https://example.org/");
         QVERIFY(list->isHidden());
     }
 
@@ -153,21 +171,144 @@ private slots:
         QCOMPARE(list->topLevelItemCount(), 0);
     }
 
-    // Each button makes its one call; back, forward and stop fail here, silently. A page never
-    // opens a new window.
+    // Each button shows its picture and makes its one call; back, forward and stop fail here,
+    // silently.
     void buttons()
     {
         BrowserFixture f;
         f.control->stopFails = true;
         for (const char* name : {"backButton", "stopButton", "forwardButton", "homeButton",
-                                 "reloadButton", "searchButton", "mailButton", "settingsButton"})
-            f.window->findChild<QToolButton*>(name)->click();
+                                 "reloadButton", "searchButton", "mailButton", "settingsButton"}) {
+            QToolButton* button = f.window->findChild<QToolButton*>(name);
+            // Without Qt's SVG plugins the program's own pictures draw nothing.
+            QVERIFY2(!button->icon().pixmap(24).isNull(), name);
+            button->click();
+        }
         QCOMPARE(f.control->calls, (QStringList{"GoBack", "Stop", "GoForward", "GoHome", "Refresh",
                                                 "GoSearch", "Navigate mailto:"}));
         QCOMPARE(f.fakes.shell->opened, QStringList{"Inetcpl.cpl"}); // Internet options
         QVERIFY(f.fakes.messageBox->prompts.isEmpty());
-        QVERIFY(f.control->requestNewWindow());
+    }
+
+    // The box shows where the page is after every move, unless the user is typing in it; a
+    // password in an address shows nowhere.
+    void addressBoxFollowsThePage()
+    {
+        BrowserFixture f;
+        QLineEdit* edit = f.window->addressBox->lineEdit();
+        const auto page = [&f](const char* address) {
+            return [&f, address] { f.control->showPage(QLatin1String(address), "t"); };
+        };
+        const auto type = [&f, edit](const char* text) {
+            return [&f, edit, text] {
+                edit->setFocus();
+                edit->selectAll();
+                QTest::keyClicks(edit, QLatin1String(text));
+            };
+        };
+        const struct {
+            const char* step;
+            std::function<void()> act;
+            QString shown;
+        } steps[] = {
+            {"start page", [] {}, BrowserWindow::kFirstAddressText},
+            {"a page", page("http://a.test/1"), "http://a.test/1"},
+            {"redirected", page("http://a.test/4"), "http://a.test/4"},
+            {"back", [&f] { f.window->backButton->click(); }, "http://a.test/1"},
+            {"forward", [&f] { f.window->forwardButton->click(); }, "http://a.test/4"},
+            {"within the page", page("http://a.test/4#end"), "http://a.test/4#end"},
+            {"password", page("http://al:pw@a.test/"), "http://al@a.test/"},
+            {"typing", type("b.test"), "b.test"},
+            {"a page while typing", page("http://a.test/5"), "b.test"},
+            {"typed and left", [&f] { f.control->setFocus(); }, "b.test"},
+            {"a page after leaving", page("http://a.test/6"), "http://a.test/6"},
+            {"picked from the list",
+             [&f, edit] {
+                 edit->setFocus();
+                 f.window->addressBox->setEditText("x.test");
+                 emit f.window->addressBox->textActivated("x.test");
+             },
+             "x.test"},
+            {"a page after picking", page("http://a.test/7"), "x.test"},
+            {"typed a password", type("http://bo:pw@c.test/"), "http://bo:pw@c.test/"},
+            {"Enter", [&f] { QTest::keyClick(f.window->addressBox, Qt::Key_Enter); },
+             "http://bo@c.test/"},
+            {"its page", page("http://bo:pw@c.test/2"), "http://bo@c.test/2"},
+        };
+        for (const auto& step : steps) {
+            step.act();
+            QVERIFY2(edit->text() == step.shown, qPrintable(step.step + (": " + edit->text())));
+        }
+        QVERIFY(edit->hasFocus() && edit->selectedText() == edit->text()); // typing replaces it
+        QCOMPARE(f.control->calls.filter("Navigate"), QStringList{"Navigate http://bo:pw@c.test/"});
+        QCOMPARE(f.listed(), QStringList{"http://bo@c.test/"});
+    }
+
+    // A new window the user clicked for opens in this window; one a script opened unasked stays
+    // closed, and the window says so for a few seconds.
+    void newWindows_data()
+    {
+        QTest::addColumn<bool>("clicked");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("clicked") << true << QStringList{"Navigate http://a.test/new"};
+        QTest::newRow("opened by a script") << false << QStringList();
+    }
+
+    void newWindows()
+    {
+        QFETCH(bool, clicked);
+        QFETCH(QStringList, calls);
+        BrowserFixture f;
+        emit f.control->newWindowRequested(QStringLiteral("http://a.test/new"), clicked);
+        QCOMPARE(f.control->calls, calls);
         QCOMPARE(f.children().size(), 1);
+        QCOMPARE(f.window->pageNote->isVisible(), !clicked);
+        if (!clicked) {
+            QCOMPARE(f.window->pageNote->text(), Texts::kWindowBlocked);
+            QTRY_VERIFY_WITH_TIMEOUT(!f.window->pageNote->isVisible(),
+                                     PageNote::kShortWhileMs + 500);
+        }
+    }
+
+    // A hovered link's address shows in the page's lower-left corner, at most half its width,
+    // until the pointer leaves it.
+    void hoveredLinkShowsInTheCorner()
+    {
+        BrowserFixture f;
+        PageNote* note = f.window->pageNote;
+        emit f.control->linkHovered(QStringLiteral("http://al:pw@a.test/") + QString(500, 'x'));
+        QVERIFY(note->isVisible());
+        QVERIFY2(note->text().startsWith("http://al@a.test/xx"), qPrintable(note->text()));
+        const QRect page = f.control->geometry().intersected(f.window->rect());
+        QCOMPARE(note->geometry().bottomLeft(), page.bottomLeft());
+        QVERIFY(note->width() <= page.width() / 2);
+        emit f.control->linkHovered(QString());
+        QVERIFY(!note->isVisible());
+    }
+
+    // While a page loads the loading bar is red, flickering; when it has loaded it is dark blue.
+    void loadingBarWhileAPageLoads()
+    {
+        BrowserFixture f;
+        const auto colours = [&f](int milliseconds) {
+            QSet<QRgb> seen;
+            QElapsedTimer clock;
+            clock.start();
+            while (clock.elapsed() < milliseconds) {
+                seen.insert(f.window->loadingBar->color().rgb());
+                QTest::qWait(5);
+            }
+            return seen;
+        };
+        const QRgb red = qRgb(255, 0, 0);
+        const QRgb darkBlue = qRgb(0, 0, 192);
+        emit f.control->progressChanged(10, 100);
+        QCOMPARE(f.window->loadingBar->color().rgb(), red);
+        QTest::qWait(300); // long after the progress came, the bar still flickers
+        QCOMPARE(colours(1200), (QSet<QRgb>{red, darkBlue}));
+        emit f.control->progressChanged(100, 100);
+        QTest::qWait(300);
+        QCOMPARE(colours(600), QSet<QRgb>{darkBlue});
     }
 
     void keys_data()

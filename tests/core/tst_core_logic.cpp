@@ -1,6 +1,8 @@
+#include "core/address_display.h"
 #include "core/address_rules.h"
 #include "core/agenda.h"
 #include "core/command_line.h"
+#include "core/file_name.h"
 #include "core/history_index.h"
 #include "core/leading_number.h"
 #include "core/machine_settings.h"
@@ -76,7 +78,62 @@ private slots:
         }
     }
 
-    // The forms beyond plain decimal numbers, which tst_fuzz checks against a reference.
+    // Typed text is an address, or words for the search page.
+    void addressesOrWords_data()
+    {
+        const QString page = "https://find.test/?lang=en";
+        const QString withSlot = "https://find.test/s/%s?x=1";
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("searchPage");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("address") << " example.com/a " << page << "example.com/a";
+        QTest::newRow("with scheme, no dot") << "about:blank" << page << "about:blank";
+        QTest::newRow("mail link") << "mailto:" << page << "mailto:";
+        QTest::newRow("localhost") << "localhost" << page << "localhost";
+        QTest::newRow("localhost with port") << "localhost:8080" << page << "localhost:8080";
+        QTest::newRow("host with port") << "intranet:8080/x" << page << "intranet:8080/x";
+        QTest::newRow("IPv6") << "[::1]:8080" << page << "[::1]:8080";
+        QTest::newRow("one word") << "recipes" << page << "https://find.test/?lang=en&q=recipes";
+        QTest::newRow("a b") << "a b" << page << "https://find.test/?lang=en&q=a%20b";
+        QTest::newRow("what is c++, %s")
+            << "what is c++" << withSlot << "https://find.test/s/what%20is%20c%2B%2B?x=1";
+        QTest::newRow("words with a dot, no %s") << "cooking recipes 2.0"
+                                                 << "https://find.test/"
+                                                 << "https://find.test/?q=cooking%20recipes%202.0";
+        QTest::newRow("first page text") << "Enter URL"
+                                         << "https://find.test/#top"
+                                         << "https://find.test/?q=Enter%20URL#top";
+        QTest::newRow("nothing") << "  " << page << "";
+    }
+
+    void addressesOrWords()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, searchPage);
+        QTEST(AddressRules::resolved(typed, searchPage), "opened");
+    }
+
+    void fileNamesFromTitles_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "Long page"
+                               << "Long page";
+        QTest::newRow("folders and breaks") << " a/b\\c\n\td "
+                                            << "a b c d";
+        QTest::newRow("hidden") << "..profile"
+                                << "profile";
+        QTest::newRow("nothing left") << " / "
+                                      << "page";
+        QTest::newRow("long") << QString(300, 'x') << QString(100, 'x');
+    }
+
+    void fileNamesFromTitles()
+    {
+        QFETCH(QString, title);
+        QTEST(fileNameFromTitle(title), "name");
+    }
+
     void historyMatches_data()
     {
         QTest::addColumn<QString>("address");
@@ -186,6 +243,7 @@ private slots:
                  "https://a.test:8080/p?q#f");
     }
 
+    // The forms beyond plain decimal numbers, which tst_fuzz checks against a reference.
     void leadingNumbers_data()
     {
         QTest::addColumn<QString>("text");
@@ -565,6 +623,65 @@ private slots:
         QCOMPARE(tileRects(count, QRect(10, 20, 102, 50), tiling), expected);
     }
 
+    // The Window menu's names for its children.
+    void windowTitles_data()
+    {
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("all different") << QStringList{"A", "B"} << QStringList{"A", "B"};
+        QTest::newRow("twelve alike")
+            << QStringList(12, "Long page")
+            << QStringList{"Long page",     "Long page (2)",  "Long page (3)",  "Long page (4)",
+                           "Long page (5)", "Long page (6)",  "Long page (7)",  "Long page (8)",
+                           "Long page (9)", "Long page (10)", "Long page (11)", "Long page (12)"};
+        QTest::newRow("a title that looks numbered, after")
+            << QStringList{"A", "A", "A (2)"} << QStringList{"A", "A (3)", "A (2)"};
+        QTest::newRow("a title that looks numbered, before")
+            << QStringList{"A (2)", "A", "A"} << QStringList{"A (2)", "A", "A (3)"};
+        QTest::newRow("empty titles") << QStringList{"", ""} << QStringList{"", " (2)"};
+    }
+
+    void windowTitles()
+    {
+        QFETCH(QStringList, titles);
+        QFETCH(QStringList, names);
+        QCOMPARE(distinctTitles(titles), names);
+    }
+
+    // A password given in an address is never shown; the rest is, exactly as it was.
+    void shownAddresses_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << " beta.com "
+                               << " beta.com ";
+        QTest::newRow("password") << "http://alice:secret@127.0.0.1:8080/a?b@c#d"
+                                  << "http://alice@127.0.0.1:8080/a?b@c#d";
+        QTest::newRow("typed without a scheme") << "al:pw@example.com/x"
+                                                << "al@example.com/x";
+        QTest::newRow("@ in the password") << "https://a:b@c@host/"
+                                           << "https://a@host/";
+        QTest::newRow("empty password") << "ftp://a:@h/"
+                                        << "ftp://a@h/";
+        QTest::newRow("name only") << "http://alice@h/"
+                                   << "http://alice@h/";
+        QTest::newRow("port, no user") << "http://h:81/p@q"
+                                       << "http://h:81/p@q";
+        QTest::newRow("mail address") << "mailto:joe:x@example.com"
+                                      << "mailto:joe:x@example.com";
+        QTest::newRow("IPv6") << "http://u:p@[::1]:8080/"
+                              << "http://u@[::1]:8080/";
+    }
+
+    void shownAddresses()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(AddressDisplay::withoutPassword(text), shown);
+        QCOMPARE(AddressDisplay::ofPage(text), shown);
+        QCOMPARE(AddressDisplay::ofPage(QStringLiteral("qrc:/start/start.html")), QString());
+    }
+
     void commandLines_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -588,7 +705,7 @@ private slots:
     }
 
     // The built programs, without a display: the two options answer, anything else starts
-    // the program, which then finds no display.
+    // the program, which then finds no display and says how to start it headless, as started.
     void programs_data()
     {
         QTest::addColumn<QString>("program");
@@ -596,16 +713,23 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>(
             "output"); // a part of what it prints; empty when it prints nothing
+        QTest::addColumn<QString>("error"); // a part of what it says on standard error
         const QString version = BRIVOLA_VERSION;
         QTest::newRow("version") << BRIVOLA_PROGRAM << QStringList{"--version"} << 0
-                                 << "brivola " + version + "\n";
-        QTest::newRow("help") << BRIVOLA_PROGRAM << QStringList{"-h"} << 0 << "Usage: ";
-        QTest::newRow("address") << BRIVOLA_PROGRAM << QStringList{"-x"} << 1 << "";
+                                 << "brivola " + version + "\nQt WebEngine "
+                                 << "";
+        QTest::newRow("help") << BRIVOLA_PROGRAM << QStringList{"-h"} << 0 << "Usage: "
+                              << "";
+        QTest::newRow("address") << BRIVOLA_PROGRAM << QStringList{"-x"} << 1 << ""
+                                 << QStringLiteral("xvfb-run -a -s \"-screen 0 1280x1024x24\" ") +
+                                        BRIVOLA_PROGRAM + "\n";
         QTest::newRow("admin tool") << BRIVOLA_RESTRICTIONS_TOOL << QStringList{"--version"} << 0
-                                    << "brivola-restrictions " + version + "\n";
+                                    << "brivola-restrictions " + version + "\n"
+                                    << "";
         QTest::newRow("admin tool's help names the user's list")
             << BRIVOLA_RESTRICTIONS_TOOL << QStringList{"--help"} << 0
-            << qEnvironmentVariable("XDG_CONFIG_HOME") + "/brivola/Brivola.ini";
+            << qEnvironmentVariable("XDG_CONFIG_HOME") + "/brivola/Brivola.ini"
+            << "";
     }
 
     void programs()
@@ -625,6 +749,9 @@ private slots:
         const QString printed = QString::fromLocal8Bit(process.readAllStandardOutput());
         QVERIFY2(output.isEmpty() ? printed.isEmpty() : printed.contains(output),
                  qPrintable(printed));
+        QFETCH(QString, error);
+        const QString said = QString::fromLocal8Bit(process.readAllStandardError());
+        QVERIFY2(said.contains(error), qPrintable(said));
     }
 };
 
