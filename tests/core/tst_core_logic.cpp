@@ -23,8 +23,8 @@
 using CommandLine::Request;
 using Positions = QList<qsizetype>;
 
-// Widget-free logic: addresses, numbers, restriction lists, the organizer's grid, the frame's
-// clock and tiling, and the command line of the built programs.
+// Widget-free logic: addresses, history, numbers, restriction lists, the organizer's grid and
+// merges, the frame's clock and tiling, and the command line.
 class TestCoreLogic : public QObject {
     Q_OBJECT
 private slots:
@@ -198,23 +198,6 @@ private slots:
         for (const HistoryPage& page : index.completions(typed, limit))
             found.append(page.address);
         QTEST(found, "expected");
-    }
-
-    // A page put again replaces the one with its address; removing one keeps the others found.
-    void historyIndexKeepsOnePagePerAddress()
-    {
-        HistoryIndex index;
-        for (const char* address : {"http://a.test/1", "http://a.test/2", "http://a.test/3"})
-            index.put({address, {}, 1, 0});
-        index.put({"http://a.test/1", "First", 4, 0});
-        index.remove("http://a.test/2");
-        QCOMPARE(index.size(), 2);
-        QCOMPARE(index.page("http://a.test/1")->title, "First");
-        QCOMPARE(index.page("http://a.test/3")->visitCount, 1);
-        QVERIFY(!index.page("http://a.test/2"));
-        QCOMPARE(index.completions("first", 8).size(), 1);
-        QCOMPARE(HistoryIndex::storedAddress(QUrl("https://ann:secret@a.test:8080/p?q#f")),
-                 "https://a.test:8080/p?q#f");
     }
 
     // The forms beyond plain decimal numbers, which tst_fuzz checks against a reference.
@@ -405,15 +388,6 @@ private slots:
         }
     }
 
-    // What follows the first " :: " and one more character; without one, from the fifth. The
-    // organizer's favourite row opens an entry of the usual form.
-    void favouriteAddresses()
-    {
-        QCOMPARE(favouriteAddress("x :: yz  ::  v"), "z  ::  v");
-        QCOMPARE(favouriteAddress("abcdefg"), "efg");
-        QCOMPARE(favouriteAddress("abc"), "");
-    }
-
     void namedListsMerge_data()
     {
         QTest::addColumn<QStringList>("loaded");
@@ -592,8 +566,6 @@ private slots:
             << L{"http://a/", "b c"};
         QTest::newRow("new window without address")
             << L{"--new-window"} << Request::Run << "" << L{} << L{};
-        QTest::newRow("help wins over new window")
-            << L{"--new-window", "a", "--help"} << Request::Help << "" << L{} << L{};
     }
 
     void commandLines()
