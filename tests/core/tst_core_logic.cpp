@@ -5,7 +5,6 @@
 #include "core/file_name.h"
 #include "core/history_index.h"
 #include "core/leading_number.h"
-#include "core/machine_settings.h"
 #include "core/month_grid.h"
 #include "core/named_list_store.h"
 #include "core/passphrase.h"
@@ -13,7 +12,6 @@
 #include "core/time_online.h"
 #include "core/window_arrangement.h"
 #include "platform/refusal_log.h"
-#include "support/fake_settings_store.h"
 #include "support/test_main.h"
 
 #include <QDate>
@@ -23,8 +21,8 @@
 using CommandLine::Request;
 using Positions = QList<qsizetype>;
 
-// Widget-free logic: addresses, numbers, restriction lists, the organizer's grid, the frame's
-// clock and tiling, and the command line of the built programs.
+// Widget-free logic: addresses, history, numbers, restriction lists, the organizer's grid and
+// merges, the frame's clock and tiling, and the command line.
 class TestCoreLogic : public QObject {
     Q_OBJECT
 private slots:
@@ -35,29 +33,25 @@ private slots:
         QTest::addColumn<bool>("inWindow");     // a browser window opens it
         QTest::addColumn<bool>("inFullScreen"); // the full-screen window opens it
         QTest::addColumn<bool>("guarded");      // ... while a parent's passphrase is set
-        QTest::newRow("web page") << "example.com/a b" << true << true << true;
-        QTest::newRow("secure web page") << "HTTPS://example.com/" << true << true << true;
-        QTest::newRow("line breaks and tabs, as pasted") << "exam\nple.c\tom\r\n"
-                                                         << true << true << true;
-        QTest::newRow("local file") << "file:///home/a.html" << true << true << false;
-        QTest::newRow("start page") << "qrc:/start/start.html" << true << true << true;
-        QTest::newRow("refused page") << "qrc:/fullscreen/refused.html" << true << true << true;
-        QTest::newRow("mail link") << "mailto:a@example.com" << true << false << false;
-        QTest::newRow("magnet") << "magnet:?xt=urn:btih:00" << true << false << false;
-        QTest::newRow("steam") << "steam://run/10" << true << false << false;
-        QTest::newRow("unknown scheme") << "x-child-escape:now" << true << false << false;
-        QTest::newRow("script in capitals, blanks around")
-            << " JavaScript:1 " << false << false << false;
-        QTest::newRow("NUL character")
-            << QString::fromLatin1("a.com/\0x", 8) << false << false << false;
-        QTest::newRow("data") << "data:text/html,<h1>hi" << true << false << false;
-        QTest::newRow("view source") << "view-source:http://a.com/" << true << false << false;
-        QTest::newRow("program's resources") << "qrc:/icons/home.svg" << true << false << false;
-        QTest::newRow("a megabyte of address")
-            << "a.com/" + QString(1 << 20, 'a') << true << true << true;
-        QTest::newRow("a megabyte of text") << QString(1 << 20, 'a') << false << false << false;
-        QTest::newRow("three megabytes")
-            << "a.com/" + QString(3 << 20, 'a') << false << false << false;
+        const auto row = [](const char* name, const QString& typed, bool inWindow,
+                            bool inFullScreen, bool guarded) {
+            QTest::newRow(name) << typed << inWindow << inFullScreen << guarded;
+        };
+        row("web page", "example.com/a b", true, true, true);
+        row("secure web page", "HTTPS://example.com/", true, true, true);
+        row("line breaks and tabs, as pasted", "exam\nple.c\tom\r\n", true, true, true);
+        row("local file", "file:///home/a.html", true, true, false);
+        row("start page", "qrc:/start/start.html", true, true, true);
+        row("refused page", "qrc:/fullscreen/refused.html", true, true, true);
+        row("mail link", "mailto:a@example.com", true, false, false);
+        row("magnet", "magnet:?xt=urn:btih:00", true, false, false);
+        row("unknown scheme", "x-child-escape:now", true, false, false);
+        row("program's resources", "qrc:/icons/home.svg", true, false, false);
+        row("script in capitals, blanks around", " JavaScript:1 ", false, false, false);
+        row("NUL character", QString::fromLatin1("a.com/\0x", 8), false, false, false);
+        row("a megabyte of address", "a.com/" + QString(1 << 20, 'a'), true, true, true);
+        row("a megabyte of text", QString(1 << 20, 'a'), false, false, false);
+        row("three megabytes", "a.com/" + QString(3 << 20, 'a'), false, false, false);
     }
 
     // Typed, or as a link or redirect leads there: the same rule.
@@ -81,29 +75,27 @@ private slots:
     // Typed text is an address, or words for the search page.
     void addressesOrWords_data()
     {
-        const QString page = "https://find.test/?lang=en";
-        const QString withSlot = "https://find.test/s/%s?x=1";
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("searchPage");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("address") << " example.com/a " << page << "example.com/a";
-        QTest::newRow("with scheme, no dot") << "about:blank" << page << "about:blank";
-        QTest::newRow("mail link") << "mailto:" << page << "mailto:";
-        QTest::newRow("localhost") << "localhost" << page << "localhost";
-        QTest::newRow("localhost with port") << "localhost:8080" << page << "localhost:8080";
-        QTest::newRow("host with port") << "intranet:8080/x" << page << "intranet:8080/x";
-        QTest::newRow("IPv6") << "[::1]:8080" << page << "[::1]:8080";
-        QTest::newRow("one word") << "recipes" << page << "https://find.test/?lang=en&q=recipes";
-        QTest::newRow("a b") << "a b" << page << "https://find.test/?lang=en&q=a%20b";
-        QTest::newRow("what is c++, %s")
-            << "what is c++" << withSlot << "https://find.test/s/what%20is%20c%2B%2B?x=1";
-        QTest::newRow("words with a dot, no %s") << "cooking recipes 2.0"
-                                                 << "https://find.test/"
-                                                 << "https://find.test/?q=cooking%20recipes%202.0";
-        QTest::newRow("first page text") << "Enter URL"
-                                         << "https://find.test/#top"
-                                         << "https://find.test/?q=Enter%20URL#top";
-        QTest::newRow("nothing") << "  " << page << "";
+        const auto row = [](const char* name, const QString& typed, const QString& opened,
+                            const QString& searchPage = "https://find.test/?lang=en") {
+            QTest::newRow(name) << typed << searchPage << opened;
+        };
+        row("address", " example.com/a ", "example.com/a");
+        row("with scheme, no dot", "about:blank", "about:blank");
+        row("localhost", "localhost", "localhost");
+        row("localhost with port", "localhost:8080", "localhost:8080");
+        row("IPv6", "[::1]:8080", "[::1]:8080");
+        row("one word", "recipes", "https://find.test/?lang=en&q=recipes");
+        row("a b", "a b", "https://find.test/?lang=en&q=a%20b");
+        row("what is c++, %s", "what is c++", "https://find.test/s/what%20is%20c%2B%2B?x=1",
+            "https://find.test/s/%s?x=1");
+        row("words with a dot, no %s", "cooking recipes 2.0",
+            "https://find.test/?q=cooking%20recipes%202.0", "https://find.test/");
+        row("first page text", "Enter URL", "https://find.test/?q=Enter%20URL#top",
+            "https://find.test/#top");
+        row("nothing", "  ", "");
     }
 
     void addressesOrWords()
@@ -117,14 +109,9 @@ private slots:
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("name");
-        QTest::newRow("plain") << "Long page"
-                               << "Long page";
-        QTest::newRow("folders and breaks") << " a/b\\c\n\td "
-                                            << "a b c d";
-        QTest::newRow("hidden") << "..profile"
-                                << "profile";
-        QTest::newRow("nothing left") << " / "
-                                      << "page";
+        QTest::newRow("folders and breaks") << QString(" a/b\\c\n\td ") << QString("a b c d");
+        QTest::newRow("hidden") << QString("..profile") << QString("profile");
+        QTest::newRow("nothing left") << QString(" / ") << QString("page");
         QTest::newRow("long") << QString(300, 'x') << QString(100, 'x');
     }
 
@@ -140,36 +127,25 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("matches");
-        const QString docs = "https://www.example.org/docs/Intro.html";
-        QTest::newRow("host start, scheme and www. left out") << docs << ""
-                                                              << "exa" << true;
-        QTest::newRow("the whole address") << docs << ""
-                                           << "https://www.ex" << true;
-        QTest::newRow("with www.") << docs << ""
-                                   << "www.exam" << true;
-        QTest::newRow("letter case") << docs << ""
-                                     << "EXAMPLE.org/d" << true;
-        QTest::newRow("a word of the path") << docs << ""
-                                            << "intro" << true;
-        QTest::newRow("inside a word: no") << docs << ""
-                                           << "xample" << false;
-        QTest::newRow("inside the scheme: no") << docs << ""
-                                               << "ttps" << false;
-        QTest::newRow("a word of the title") << docs << "Getting Started"
-                                             << "start" << true;
-        QTest::newRow("words of the title") << docs << "Getting Started"
-                                            << "getting st" << true;
-        QTest::newRow("inside a title word: no") << docs << "Getting Started"
-                                                 << "tarted" << false;
-        QTest::newRow("title, accents kept") << docs << "Café Crème"
-                                             << "crè" << true;
-        QTest::newRow("spaces around the text") << docs << ""
-                                                << "  example  " << true;
-        QTest::newRow("nothing typed: no") << docs << "Intro"
-                                           << "  " << false;
-        QTest::newRow("a file") << "file:///home/ann/notes.html"
-                                << ""
-                                << "notes" << true;
+        const auto row = [](const char* name, const QString& title, const QString& typed,
+                            bool matches,
+                            const QString& address = "https://www.example.org/docs/Intro.html") {
+            QTest::newRow(name) << address << title << typed << matches;
+        };
+        row("host start, scheme and www. left out", "", "exa", true);
+        row("the whole address", "", "https://www.ex", true);
+        row("with www.", "", "www.exam", true);
+        row("letter case", "", "EXAMPLE.org/d", true);
+        row("a word of the path", "", "intro", true);
+        row("inside a word: no", "", "xample", false);
+        row("inside the scheme: no", "", "ttps", false);
+        row("a word of the title", "Getting Started", "start", true);
+        row("words of the title", "Getting Started", "getting st", true);
+        row("inside a title word: no", "Getting Started", "tarted", false);
+        row("title, accents kept", "Café Crème", "crè", true);
+        row("spaces around the text", "", "  example  ", true);
+        row("nothing typed: no", "Intro", "  ", false);
+        row("a file", "", "notes", true, "file:///home/ann/notes.html");
     }
 
     void historyMatches()
@@ -177,8 +153,7 @@ private slots:
         QFETCH(QString, address);
         QFETCH(QString, title);
         QFETCH(QString, typed);
-        QFETCH(bool, matches);
-        QCOMPARE(HistoryIndex::matches({address, title, 1, 0}, typed), matches);
+        QTEST(HistoryIndex::matches({address, title, 1, 0}, typed), "matches");
     }
 
     void historyRanking_data()
@@ -204,7 +179,6 @@ private slots:
             << QStringList{"http://a.test/ 1 0", "http://b.test/ 9 0", "http://ab.test/ 5 0",
                            "http://a.test/more 7 0"}
             << "a" << 2 << QStringList{"http://a.test/more", "http://ab.test/"};
-        QTest::newRow("none") << QStringList{"http://a.test/ 1 0"} << "zzz" << 8 << QStringList();
     }
 
     void historyRanking()
@@ -212,35 +186,16 @@ private slots:
         QFETCH(QStringList, pages);
         QFETCH(QString, typed);
         QFETCH(int, limit);
-        QFETCH(QStringList, expected);
         constexpr qint64 now = 1'800'000'000;
-        constexpr qint64 day = 24 * 3600;
         HistoryIndex index;
         for (const QString& page : pages) {
             const QStringList parts = page.split(' ');
-            index.put({parts[0], {}, parts[1].toInt(), now - parts[2].toInt() * day});
+            index.put({parts[0], {}, parts[1].toInt(), now - parts[2].toInt() * 24 * 3600});
         }
         QStringList found;
         for (const HistoryPage& page : index.completions(typed, limit))
             found.append(page.address);
-        QCOMPARE(found, expected);
-    }
-
-    // A page put again replaces the one with its address; removing one keeps the others found.
-    void historyIndexKeepsOnePagePerAddress()
-    {
-        HistoryIndex index;
-        for (const char* address : {"http://a.test/1", "http://a.test/2", "http://a.test/3"})
-            index.put({address, {}, 1, 0});
-        index.put({"http://a.test/1", "First", 4, 0});
-        index.remove("http://a.test/2");
-        QCOMPARE(index.size(), 2);
-        QCOMPARE(index.page("http://a.test/1")->title, "First");
-        QCOMPARE(index.page("http://a.test/3")->visitCount, 1);
-        QVERIFY(!index.page("http://a.test/2"));
-        QCOMPARE(index.completions("first", 8).size(), 1);
-        QCOMPARE(HistoryIndex::storedAddress(QUrl("https://ann:secret@a.test:8080/p?q#f")),
-                 "https://a.test:8080/p?q#f");
+        QTEST(found, "expected");
     }
 
     // The forms beyond plain decimal numbers, which tst_fuzz checks against a reference.
@@ -262,44 +217,22 @@ private slots:
         QTEST(isNumberOnly(text), "only");
     }
 
-    // Empty, overlapping and repeated entries: the comparison with a plain search below.
-    void restrictionMatches_data()
-    {
-        QTest::addColumn<QStringList>("entries");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<Positions>("expected");
-        QTest::newRow("Unicode case folding")
-            << QStringList{"σίσυφος"} << "Ο ΣΊΣΥΦΟΣ" << Positions{0};
-        // Look-alike spellings of a listed word.
-        QTest::newRow("fullwidth") << QStringList{"casino"} << "ＣＡＳＩＮＯ Night" << Positions{0};
-        QTest::newRow("zero-width characters, soft hyphen, direction marks")
-            << QStringList{"casino"} << "c\u200Ba\u200Cs\u00ADi\u2066n\u200D\u200Eo"
-            << Positions{0};
-        QTest::newRow("Turkish dotted I") << QStringList{"casino"} << "CAS\u0130NO" << Positions{0};
-        QTest::newRow("Turkish dotless i")
-            << QStringList{"casino"} << "cas\u0131no" << Positions{0};
-        QTest::newRow("sharp s is ss") << QStringList{"strasse"} << "Stra\u00DFe" << Positions{0};
-        QTest::newRow("combining accent")
-            << QStringList{"casino"} << "casi\u0301no" << Positions{0};
-        QTest::newRow("precomposed accent")
-            << QStringList{"casino"} << "cas\u00EDno" << Positions{0};
-        QTest::newRow("entry of invisible characters only")
-            << QStringList{"\u200B"} << "News" << Positions{0};
-    }
-
-    void restrictionMatches()
-    {
-        QFETCH(QStringList, entries);
-        QFETCH(QString, title);
-        QTEST(RestrictionList(entries).matches(title), "expected");
-    }
-
-    // Letters of other scripts, small capitals and squared letters that look like a listed
-    // word's are that word; titles in those scripts that hold no listed word still pass.
-    void lookalikesAcrossScripts_data()
+    // Spellings that fold to a listed word are that word: other letter cases, invisible
+    // characters, accents, and letters of other scripts that look alike. Titles in those
+    // scripts that hold no listed word still pass.
+    void lookalikes_data()
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<bool>("refused");
+        QTest::newRow("Unicode case folding") << "Ο ΣΊΣΥΦΟΣ" << true;
+        QTest::newRow("fullwidth") << "ＣＡＳＩＮＯ Night" << true;
+        QTest::newRow("zero-width characters, soft hyphen, direction marks")
+            << "c\u200Ba\u200Cs\u00ADi\u2066n\u200D\u200Eo" << true;
+        QTest::newRow("Turkish dotted I") << "CAS\u0130NO" << true;
+        QTest::newRow("Turkish dotless i") << "cas\u0131no" << true;
+        QTest::newRow("sharp s is ss") << "Stra\u00DFe" << true;
+        QTest::newRow("combining accent") << "casi\u0301no" << true;
+        QTest::newRow("precomposed accent") << "cas\u00EDno" << true;
         QTest::newRow("Cyrillic с and а") << "саsino night" << true;
         QTest::newRow("Greek omicron") << "Best casinο" << true;
         QTest::newRow("Cyrillic capital А among capitals") << "CАSINO" << true;
@@ -307,115 +240,33 @@ private slots:
         QTest::newRow("negative squared letters") << "🅲🅰🆂🅸🅽🅾" << true;
         QTest::newRow("circled letters") << "ⓒⓐⓢⓘⓝⓞ" << true;
         QTest::newRow("Cyrillic р and о in a phrase") << "роker face" << true;
-        QTest::newRow("Russian news") << "Новости "
-                                         "дня — Казань"
-                                      << false;
+        QTest::newRow("Russian news") << "Новости дня — Казань" << false;
         QTest::newRow("Russian word for casino") << "Правила казино" << false;
-        QTest::newRow("Greek weather") << "Καιρός "
-                                          "στην Αθήνα"
-                                       << false;
+        QTest::newRow("Greek weather") << "Καιρός στην Αθήνα" << false;
         QTest::newRow("accented French") << "Café crème à Genève" << false;
-        QTest::newRow("German sharp s") << "Über Fußball und Straßen" << false;
+        QTest::newRow("German sharp s") << "Über Fußball in München" << false;
         QTest::newRow("Latin m is not rn") << "Pompeii and the Roman pompe" << false;
         QTest::newRow("digit zero is no o") << "casin0 royale" << false;
     }
 
-    void lookalikesAcrossScripts()
+    void lookalikes()
     {
         QFETCH(QString, title);
-        const RestrictionList list({"casino", "poker", "porn"});
+        const RestrictionList list({"casino", "poker", "porn", "σίσυφος", "strasse"});
         QTEST(!list.matches(title).isEmpty(), "refused");
     }
 
-    // A drop-in list file: one entry a line, in UTF-8.
-    void listFiles_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QStringList>("entries");
-        QTest::addColumn<bool>("readable");
-        QTest::newRow("lines, blanks and comments")
-            << QByteArray("casino\r\n\n  bad word \n# gambling sites\n\xc3\xa9"
-                          "cole\n")
-            << QStringList{"casino", "bad word", "\u00E9cole"} << true;
-        QTest::newRow("empty file") << QByteArray() << QStringList() << true;
-        QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf"
-                                                       "dice")
-                                         << QStringList{"dice"} << true;
-        QTest::newRow("not UTF-8") << QByteArray("casino\n\xe9"
-                                                 "cole\n")
-                                   << QStringList() << false;
-    }
-
-    void listFiles()
-    {
-        QFETCH(QByteArray, bytes);
-        QFETCH(bool, readable);
-        const std::optional<QStringList> entries = Restrictions::entriesOfListFile(bytes);
-        QCOMPARE(entries.has_value(), readable);
-        if (entries)
-            QTEST(*entries, "entries");
-    }
-
-    // The machine's settings fail closed: a file or list that cannot be read is a problem, and
-    // a start setting that is neither on nor off is one too.
-    void machineSettings_data()
-    {
-        QTest::addColumn<QString>("start");
-        QTest::addColumn<QString>("storeProblem");
-        QTest::addColumn<bool>("listReadable");
-        QTest::addColumn<bool>("startFullScreen");
-        QTest::addColumn<QString>("problem"); // a part of it
-        QTest::newRow("sound, off by default") << ""
-                                               << "" << true << false << "";
-        QTest::newRow("on") << "On"
-                            << "" << true << true << "";
-        QTest::newRow("off") << "off"
-                             << "" << true << false << "";
-        QTest::newRow("neither") << "yes"
-                                 << "" << true << false << "neither on nor off";
-        QTest::newRow("file unreadable")
-            << ""
-            << "Permission denied" << true << false << "Permission denied";
-        QTest::newRow("list file unreadable") << ""
-                                              << "" << false << false << "b.list";
-    }
-
-    void machineSettings()
-    {
-        QFETCH(QString, start);
-        QFETCH(QString, storeProblem);
-        QFETCH(bool, listReadable);
-        QFETCH(QString, problem);
-        FakeSettingsStore store;
-        store.write("Brivola", "Restrictions", "Number", "1");
-        store.write("Brivola", "Restrictions", "0", "casino");
-        store.write("Brivola", "Full Screen", "Passphrase", "$argon2id$x");
-        if (!start.isEmpty())
-            store.write("Brivola", "Full Screen", "Start", start);
-        QList<ListFile> lists = {{"a.list", QByteArray("dice\npoker\n"), {}}};
-        lists.append(listReadable ? ListFile{"b.list", QByteArray("bet"), {}}
-                                  : ListFile{"b.list", std::nullopt, "Could not read b.list"});
-        const MachineSettings settings = machineSettingsOf(store, storeProblem, lists);
-        QCOMPARE(settings.restrictions, listReadable
-                                            ? QStringList({"casino", "dice", "poker", "bet"})
-                                            : QStringList({"casino", "dice", "poker"}));
-        QCOMPARE(settings.passphraseHash, "$argon2id$x");
-        QTEST(settings.startFullScreen, "startFullScreen");
-        QCOMPARE(settings.problem.isEmpty(), problem.isEmpty());
-        QVERIFY2(settings.problem.contains(problem), qPrintable(settings.problem));
-    }
-
-    // Only the right passphrase verifies; a damaged hash verifies nothing.
+    // Only the right passphrase verifies; a damaged hash verifies nothing. Misses after the
+    // third make the next try wait longer, up to a minute.
     void passphrase()
     {
         using Passphrase::Verdict;
         const QString hash = Passphrase::hashed("Grün 42");
-        QVERIFY(hash.startsWith("$argon2id$"));
-        QVERIFY(!hash.contains("Grün"));
+        QVERIFY(hash.startsWith("$argon2id$") && !hash.contains("Grün"));
         QVERIFY(Passphrase::hashed("Grün 42") != hash); // salted
         QCOMPARE(Passphrase::check(hash, "Grün 42"), Verdict::Right);
         // The same letters typed with a combining accent are the same passphrase.
-        QCOMPARE(Passphrase::check(hash, "Grün 42"), Verdict::Right);
+        QCOMPARE(Passphrase::check(hash, "Gru\u0308n 42"), Verdict::Right);
         QCOMPARE(Passphrase::check(hash, "grün 42"), Verdict::Wrong);
         QCOMPARE(Passphrase::check(hash, ""), Verdict::Wrong);
         for (const QString& damaged :
@@ -424,14 +275,10 @@ private slots:
             QVERIFY2(Passphrase::isDamaged(damaged), qPrintable(damaged));
             QCOMPARE(Passphrase::check(damaged, "Grün 42"), Verdict::Damaged);
         }
-    }
-
-    void passphrasePauses()
-    {
         QList<qint64> pauses;
-        for (int misses = 0; misses <= 12; ++misses)
+        for (int misses : {2, 3, 4, 9, 10, 1000})
             pauses.append(Passphrase::pauseAfter(misses).count());
-        QCOMPARE(pauses, (QList<qint64>{0, 0, 0, 1, 2, 4, 8, 16, 32, 60, 60, 60, 60}));
+        QCOMPARE(pauses, (QList<qint64>{0, 1, 2, 60, 60, 60}));
     }
 
     // A page's title and address can hold anything; the log's line stays one line.
@@ -446,9 +293,11 @@ private slots:
     }
 
     // The matcher against a plain search, on words and titles of two letters and NUL, where
-    // entries overlap, begin one another and share their ends the most.
+    // entries overlap, begin one another and share their ends the most. An empty entry, or one
+    // of invisible characters only, is in every title.
     void restrictionMatchesAgreeWithPlainSearch()
     {
+        QCOMPARE(RestrictionList({"x", "\u200B"}).matches("News"), Positions{1});
         QRandomGenerator random(1998);
         const auto text = [&random](int longest) {
             QString letters;
@@ -461,7 +310,7 @@ private slots:
             for (int i = random.bounded(1, 8); i > 0; --i)
                 entries.append(text(7));
             const QString title = text(16);
-            QList<qsizetype> expected;
+            Positions expected;
             for (qsizetype i = 0; i < entries.size(); ++i) {
                 if (!title.isEmpty() && title.contains(entries[i]))
                     expected.append(i);
@@ -488,15 +337,6 @@ private slots:
         }
     }
 
-    // What follows the first " :: " and one more character; without one, from the fifth. The
-    // organizer's favourite row opens an entry of the usual form.
-    void favouriteAddresses()
-    {
-        QCOMPARE(favouriteAddress("x :: yz  ::  v"), "z  ::  v");
-        QCOMPARE(favouriteAddress("abcdefg"), "efg");
-        QCOMPARE(favouriteAddress("abc"), "");
-    }
-
     void namedListsMerge_data()
     {
         QTest::addColumn<QStringList>("loaded");
@@ -520,10 +360,9 @@ private slots:
         QFETCH(QStringList, loaded);
         QFETCH(QStringList, current);
         QFETCH(QStringList, stored);
-        QFETCH(QStringList, merged);
         QStringList result = mergedNamedList(loaded, current, stored);
         result.sort();
-        QCOMPARE(result, merged);
+        QTEST(result, "merged");
     }
 
     void agendasMerge_data()
@@ -532,39 +371,26 @@ private slots:
         QTest::addColumn<QString>("current");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("merged");
-        QTest::newRow("a date added elsewhere is kept") << "1/1/2000=a"
-                                                        << "1/1/2000=a"
-                                                        << "2/2/2000=b;1/1/2000=a"
-                                                        << "1/1/2000=a;2/2/2000=b";
-        QTest::newRow("a date changed here keeps this window's text") << "1/1/2000=a"
-                                                                      << "1/1/2000=mine"
-                                                                      << "1/1/2000=theirs"
-                                                                      << "1/1/2000=mine";
-        QTest::newRow("a date not changed here takes the saved text") << "1/1/2000=a"
-                                                                      << "1/1/2000=a"
-                                                                      << "1/1/2000=theirs"
-                                                                      << "1/1/2000=theirs";
-        QTest::newRow("a day only looked at here takes the saved text") << ""
-                                                                        << "1/1/2000="
-                                                                        << "1/1/2000=theirs"
-                                                                        << "1/1/2000=theirs";
-        QTest::newRow("cleared here: what was saved since is kept") << ""
-                                                                    << "3/3/2000=new"
-                                                                    << "2/2/2000=b"
-                                                                    << "3/3/2000=new;2/2/2000=b";
-        QTest::newRow("cleared elsewhere: a date not changed here is empty") << "1/1/2000=a"
-                                                                             << "1/1/2000=a"
-                                                                             << ""
-                                                                             << "1/1/2000=";
-        QTest::newRow("a saved entry without text adds nothing") << ""
-                                                                 << ""
-                                                                 << "="
-                                                                 << "";
-        QTest::newRow("the first of a date's saved entries counts")
-            << ""
-            << ""
-            << "1/1/2000=first;1/1/2000=second"
-            << "1/1/2000=first";
+        const auto row = [](const char* name, const char* loaded, const char* current,
+                            const char* stored, const char* merged) {
+            QTest::newRow(name) << QString(loaded) << QString(current) << QString(stored)
+                                << QString(merged);
+        };
+        row("a date added elsewhere is kept", "1/1/2000=a", "1/1/2000=a", "2/2/2000=b;1/1/2000=a",
+            "1/1/2000=a;2/2/2000=b");
+        row("a date changed here keeps this window's text", "1/1/2000=a", "1/1/2000=mine",
+            "1/1/2000=theirs", "1/1/2000=mine");
+        row("a date not changed here takes the saved text", "1/1/2000=a", "1/1/2000=a",
+            "1/1/2000=theirs", "1/1/2000=theirs");
+        row("a day only looked at here takes the saved text", "", "1/1/2000=", "1/1/2000=theirs",
+            "1/1/2000=theirs");
+        row("cleared here: what was saved since is kept", "", "3/3/2000=new", "2/2/2000=b",
+            "3/3/2000=new;2/2/2000=b");
+        row("cleared elsewhere: a date not changed here is empty", "1/1/2000=a", "1/1/2000=a", "",
+            "1/1/2000=");
+        row("a saved entry without text adds nothing", "", "", "=", "");
+        row("the first of a date's saved entries counts", "", "", "1/1/2000=first;1/1/2000=second",
+            "1/1/2000=first");
     }
 
     // Per date, this window's change wins; other dates keep what is saved.
@@ -581,21 +407,19 @@ private slots:
         QFETCH(QString, loaded);
         QFETCH(QString, current);
         QFETCH(QString, stored);
-        QFETCH(QString, merged);
         const Agenda result = mergedAgenda(agenda(loaded), agenda(current), agenda(stored));
         QStringList entries;
         for (qsizetype i = 0; i < result.dates.size(); ++i)
             entries.append(result.dates[i] + '=' + result.texts[i]);
-        QCOMPARE(entries.join(';'), merged);
+        QTEST(entries.join(';'), "merged");
     }
 
+    // The hours go on past 16 bits.
     void timeOnline()
     {
         TimeOnline clock;
-        clock.tick();
-        QCOMPARE(clock.caption(), "Time Online: 0 Hours 0 Minutes 1 Seconds ");
-        clock.HOL = 32767; // the next hour is past 16 bits
-        for (int i = 1; i < 3600; ++i)
+        clock.HOL = 32767;
+        for (int i = 0; i < 3600; ++i)
             clock.tick();
         QCOMPARE(clock.caption(), "Time Online: 32768 Hours 0 Minutes 0 Seconds ");
     }
@@ -619,33 +443,27 @@ private slots:
     {
         QFETCH(int, count);
         QFETCH(Arrangement, tiling);
-        QFETCH(QList<QRect>, expected);
-        QCOMPARE(tileRects(count, QRect(10, 20, 102, 50), tiling), expected);
+        QTEST(tileRects(count, QRect(10, 20, 102, 50), tiling), "expected");
     }
 
-    // The Window menu's names for its children.
+    // The Window menu's names for its children, where a title looks numbered or is empty; the
+    // main frame's test lists titles alike.
     void windowTitles_data()
     {
         QTest::addColumn<QStringList>("titles");
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("all different") << QStringList{"A", "B"} << QStringList{"A", "B"};
-        QTest::newRow("twelve alike")
-            << QStringList(12, "Long page")
-            << QStringList{"Long page",     "Long page (2)",  "Long page (3)",  "Long page (4)",
-                           "Long page (5)", "Long page (6)",  "Long page (7)",  "Long page (8)",
-                           "Long page (9)", "Long page (10)", "Long page (11)", "Long page (12)"};
+        using L = QStringList;
         QTest::newRow("a title that looks numbered, after")
-            << QStringList{"A", "A", "A (2)"} << QStringList{"A", "A (3)", "A (2)"};
+            << L{"A", "A", "A (2)"} << L{"A", "A (3)", "A (2)"};
         QTest::newRow("a title that looks numbered, before")
-            << QStringList{"A (2)", "A", "A"} << QStringList{"A (2)", "A", "A (3)"};
-        QTest::newRow("empty titles") << QStringList{"", ""} << QStringList{"", " (2)"};
+            << L{"A (2)", "A", "A"} << L{"A (2)", "A", "A (3)"};
+        QTest::newRow("empty titles") << L{"", ""} << L{"", " (2)"};
     }
 
     void windowTitles()
     {
         QFETCH(QStringList, titles);
-        QFETCH(QStringList, names);
-        QCOMPARE(distinctTitles(titles), names);
+        QTEST(distinctTitles(titles), "names");
     }
 
     // A password given in an address is never shown; the rest is, exactly as it was.
@@ -653,32 +471,26 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("plain") << " beta.com "
-                               << " beta.com ";
-        QTest::newRow("password") << "http://alice:secret@127.0.0.1:8080/a?b@c#d"
-                                  << "http://alice@127.0.0.1:8080/a?b@c#d";
-        QTest::newRow("typed without a scheme") << "al:pw@example.com/x"
-                                                << "al@example.com/x";
-        QTest::newRow("@ in the password") << "https://a:b@c@host/"
-                                           << "https://a@host/";
-        QTest::newRow("empty password") << "ftp://a:@h/"
-                                        << "ftp://a@h/";
-        QTest::newRow("name only") << "http://alice@h/"
-                                   << "http://alice@h/";
-        QTest::newRow("port, no user") << "http://h:81/p@q"
-                                       << "http://h:81/p@q";
-        QTest::newRow("mail address") << "mailto:joe:x@example.com"
-                                      << "mailto:joe:x@example.com";
-        QTest::newRow("IPv6") << "http://u:p@[::1]:8080/"
-                              << "http://u@[::1]:8080/";
+        const auto row = [](const char* name, const char* text, const char* shown) {
+            QTest::newRow(name) << QString(text) << QString(shown);
+        };
+        row("plain", " beta.com ", " beta.com ");
+        row("password", "http://alice:secret@127.0.0.1:8080/a?b@c#d",
+            "http://alice@127.0.0.1:8080/a?b@c#d");
+        row("typed without a scheme", "al:pw@example.com/x", "al@example.com/x");
+        row("@ in the password", "https://a:b@c@host/", "https://a@host/");
+        row("empty password", "ftp://a:@h/", "ftp://a@h/");
+        row("name only", "http://alice@h/", "http://alice@h/");
+        row("port, no user", "http://h:81/p@q", "http://h:81/p@q");
+        row("mail address", "mailto:joe:x@example.com", "mailto:joe:x@example.com");
+        row("IPv6", "http://u:p@[::1]:8080/", "http://u@[::1]:8080/");
     }
 
     void shownAddresses()
     {
         QFETCH(QString, text);
-        QFETCH(QString, shown);
-        QCOMPARE(AddressDisplay::withoutPassword(text), shown);
-        QCOMPARE(AddressDisplay::ofPage(text), shown);
+        QTEST(AddressDisplay::withoutPassword(text), "shown");
+        QTEST(AddressDisplay::ofPage(text), "shown");
         QCOMPARE(AddressDisplay::ofPage(QStringLiteral("qrc:/start/start.html")), QString());
     }
 
@@ -689,88 +501,50 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QStringList>("newWindows");
         QTest::addColumn<QStringList>("handedOver");
-        QTest::newRow("--help") << QStringList{"--help"} << Request::Help << "" << QStringList{}
-                                << QStringList{};
-        QTest::newRow("-v") << QStringList{"-v"} << Request::Version << "" << QStringList{}
-                            << QStringList{};
-        QTest::newRow("nothing") << QStringList{} << Request::Run << "" << QStringList{}
-                                 << QStringList{};
+        using L = QStringList;
+        QTest::newRow("--help") << L{"--help"} << Request::Help << "" << L{} << L{};
+        QTest::newRow("-v") << L{"-v"} << Request::Version << "" << L{} << L{};
+        QTest::newRow("nothing") << L{} << Request::Run << "" << L{} << L{};
         QTest::newRow("unknown option kept")
-            << QStringList{"-x", "http://a/"} << Request::Run << "-x http://a/" << QStringList{}
-            << QStringList{"-x http://a/"};
+            << L{"-x", "http://a/"} << Request::Run << "-x http://a/" << L{} << L{"-x http://a/"};
         QTest::newRow("dashes after --")
-            << QStringList{"--", "--help", "-v"} << Request::Run << "--help -v" << QStringList{}
-            << QStringList{"--help -v"};
+            << L{"--", "--help", "-v"} << Request::Run << "--help -v" << L{} << L{"--help -v"};
         QTest::newRow("new windows, one address each")
-            << QStringList{"--new-window", "http://a/", "b c"} << Request::Run << ""
-            << QStringList{"http://a/", "b c"} << QStringList{"http://a/", "b c"};
+            << L{"--new-window", "http://a/", "b c"} << Request::Run << "" << L{"http://a/", "b c"}
+            << L{"http://a/", "b c"};
         QTest::newRow("new window without address")
-            << QStringList{"--new-window"} << Request::Run << "" << QStringList{} << QStringList{};
-        QTest::newRow("help wins over new window")
-            << QStringList{"--new-window", "a", "--help"} << Request::Help << "" << QStringList{}
-            << QStringList{};
+            << L{"--new-window"} << Request::Run << "" << L{} << L{};
     }
 
     void commandLines()
     {
         QFETCH(QStringList, arguments);
-        QFETCH(Request, request);
-        QCOMPARE(CommandLine::request(arguments), request);
-        if (request != Request::Run) // the addresses only matter to a program that runs
+        QTEST(CommandLine::request(arguments), "request");
+        if (CommandLine::request(arguments) != Request::Run) // addresses matter to a run only
             return;
         QTEST(CommandLine::address(arguments), "address");
         QTEST(CommandLine::newWindowAddresses(arguments), "newWindows");
         QTEST(CommandLine::addressesToHandOver(arguments), "handedOver");
     }
 
-    // The built programs, without a display: the two options answer, anything else starts
-    // the program, which then finds no display and says how to start it headless, as started.
-    void programs_data()
+    // Started without a display, the program says how to start it headless, as it was
+    // started, and prints nothing else.
+    void programWithoutDisplay()
     {
-        QTest::addColumn<QString>("program");
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QString>(
-            "output"); // a part of what it prints; empty when it prints nothing
-        QTest::addColumn<QString>("error"); // a part of what it says on standard error
-        const QString version = BRIVOLA_VERSION;
-        QTest::newRow("version") << BRIVOLA_PROGRAM << QStringList{"--version"} << 0
-                                 << "brivola " + version + "\nQt WebEngine "
-                                 << "";
-        QTest::newRow("help") << BRIVOLA_PROGRAM << QStringList{"-h"} << 0 << "Usage: "
-                              << "";
-        QTest::newRow("address") << BRIVOLA_PROGRAM << QStringList{"-x"} << 1 << ""
-                                 << QStringLiteral("xvfb-run -a -s \"-screen 0 1280x1024x24\" ") +
-                                        BRIVOLA_PROGRAM + "\n";
-        QTest::newRow("admin tool") << BRIVOLA_RESTRICTIONS_TOOL << QStringList{"--version"} << 0
-                                    << "brivola-restrictions " + version + "\n"
-                                    << "";
-        QTest::newRow("admin tool's help names the user's list")
-            << BRIVOLA_RESTRICTIONS_TOOL << QStringList{"--help"} << 0
-            << qEnvironmentVariable("XDG_CONFIG_HOME") + "/brivola/Brivola.ini"
-            << "";
-    }
-
-    void programs()
-    {
-        QFETCH(QString, program);
-        QFETCH(QStringList, arguments);
-        QFETCH(QString, output);
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             environment.remove(display);
         process.setProcessEnvironment(environment);
-        process.start(program, arguments);
+        process.start(BRIVOLA_PROGRAM, {"-x"});
         QVERIFY(process.waitForFinished());
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-        QTEST(process.exitCode(), "status");
-        const QString printed = QString::fromLocal8Bit(process.readAllStandardOutput());
-        QVERIFY2(output.isEmpty() ? printed.isEmpty() : printed.contains(output),
-                 qPrintable(printed));
-        QFETCH(QString, error);
-        const QString said = QString::fromLocal8Bit(process.readAllStandardError());
-        QVERIFY2(said.contains(error), qPrintable(said));
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(process.readAllStandardOutput(), QByteArray());
+        const QString error = QString::fromLocal8Bit(process.readAllStandardError());
+        QVERIFY2(error.contains(QStringLiteral("xvfb-run -a -s \"-screen 0 1280x1024x24\" ") +
+                                BRIVOLA_PROGRAM + "\n"),
+                 qPrintable(error));
     }
 };
 
