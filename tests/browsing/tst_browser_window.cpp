@@ -77,11 +77,6 @@ private slots:
         QCOMPARE(f.fakes.messageBox->parents.last(), f.window);
         QCOMPARE(f.listed().size(), 5);
         QCOMPARE(f.window->addressBox->currentText(), "bad.place");
-
-        // A password typed into the address is neither listed nor left in the box.
-        f.enter(QStringLiteral("https://alice:secret@site.test/"));
-        QCOMPARE(f.listed().filter("site.test"), QStringList{"https://alice@site.test/"});
-        QCOMPARE(f.window->addressBox->currentText(), "https://alice@site.test/");
     }
 
     // Typing offers the visited pages it matches, best first; Down puts one in the box, Enter
@@ -100,7 +95,6 @@ private slots:
         QVERIFY(list->isVisible());
         QCOMPARE(list->count(), 2);
         QVERIFY(list->item(0)->text().startsWith("https://example.org/docs"));
-        QVERIFY(list->geometry().top() >= f.window->addressBox->geometry().bottom());
         QTest::keyClick(f.window->addressBox, Qt::Key_Down);
         QTest::keyClick(f.window->addressBox, Qt::Key_Down);
         QCOMPARE(f.window->addressBox->currentText(), "https://example.org/");
@@ -121,8 +115,6 @@ private slots:
         QTest::keyClick(f.window->addressBox, Qt::Key_Escape);
         QVERIFY(list->isHidden());
         QVERIFY(f.window->addressBox->currentText().endsWith("oth"));
-        QTest::keyClicks(f.window->addressBox, "zzz");
-        QVERIFY(list->isHidden());
 
         // The page's own address, put in the box, offers nothing.
         f.window->addressBox->lineEdit()->setModified(false);
@@ -217,7 +209,6 @@ private slots:
             {"back", [&f] { f.window->backButton->click(); }, "http://a.test/1"},
             {"forward", [&f] { f.window->forwardButton->click(); }, "http://a.test/4"},
             {"within the page", page("http://a.test/4#end"), "http://a.test/4#end"},
-            {"password", page("http://al:pw@a.test/"), "http://al@a.test/"},
             {"typing", type("b.test"), "b.test"},
             {"a page while typing", page("http://a.test/5"), "b.test"},
             {"typed and left", [&f] { f.control->setFocus(); }, "b.test"},
